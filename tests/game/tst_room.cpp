@@ -174,6 +174,12 @@ void TestRoom::address_data()
     QTest::newRow("port 0") << "example.org:0/den" << "the port is a number from 1 to 65535";
     QTest::newRow("port 65536") << "example.org:65536/den" << "the port is a number from 1 to 65535";
     QTest::newRow("bad host") << "exa mple.org/den" << "a server's name is made of letters, digits, - and .";
+    // A password typed into the address is kept apart: never written out.
+    QTest::newRow("password") << "mqtt://ann:s3cret@example.org/den" << "mqtt://ann@example.org/den password s3cret";
+    QTest::newRow("password with @ and :") << "ann:p@ss:w@example.org:1884/den"
+                                           << "mqtt://ann@example.org:1884/den password p@ss:w";
+    QTest::newRow("password, no user") << ":s3cret@example.org/den"
+                                       << "the user name before @ is 1 to 64 printable characters, no spaces";
 }
 
 void TestRoom::address()
@@ -182,7 +188,8 @@ void TestRoom::address()
     QFETCH(QString, expected);
     std::string why;
     const auto a = parseAddress(text.toStdString(), &why);
-    QCOMPARE(QString::fromStdString(a ? a->text() : why), expected);
+    QCOMPARE(QString::fromStdString(a ? a->text() + (a->password.empty() ? "" : " password " + a->password) : why),
+             expected);
 }
 
 void TestRoom::challenge_data()
