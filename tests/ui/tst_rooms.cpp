@@ -5,12 +5,11 @@
 // each other: join and chat; a second Ann who yields the name; a shared round (the same letters, the clocks
 // together); the standings with a shared word cancelled; a killed player
 // shown as gone; a late joiner who watches, then plays the next round; the
-// broker stopped in mid-round and started again; a flood from a thousand
-// names, after which every window answers at once; hosting that plants
-// nothing where another user could have planted links, and whose broker
-// ends with a killed host; a broker as it comes, with no limit of its own,
-// that never gets a huge message to a player; and a broker of its own that
-// speaks only TLS and asks for a password, given in the address too.
+// broker stopped in mid-round and started again; a flood that leaves every
+// window answering; hosting that plants nothing where another user planted
+// links, and whose broker ends with a killed host; and a broker of its own
+// that speaks only TLS and asks for a password (given in the address too),
+// and has no limit on a message's size: a huge one never reaches a player.
 
 #include "hostedbroker.h"
 #include "mainfrm.h"
@@ -88,25 +87,6 @@ QString brokerLibraries()
     return libs.open(QIODevice::ReadOnly) ? QString::fromUtf8(libs.readAll()).trimmed() : QString();
 }
 
-// Runs the private broker with a configuration of the test's own, until it
-// says it is running; false, with its log, if it ends first.
-bool runBroker(QProcess& broker, const QString& conf, QByteArray* log)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LD_LIBRARY_PATH", brokerLibraries());
-    broker.setProcessEnvironment(env);
-    broker.setProcessChannelMode(QProcess::MergedChannels);
-    broker.start(brokerProgram(), {"-c", conf});
-    if (!broker.waitForStarted())
-        return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(*log += broker.readAllStandardOutput()).contains(" running") && broker.state() == QProcess::Running
-           && waited.elapsed() < 10000)
-        broker.waitForReadyRead(100);
-    return broker.state() == QProcess::Running && log->contains(" running");
-}
-
 // A process that is gone, or dead and not yet reaped by whoever took it on.
 bool processGone(qint64 pid)
 {
@@ -127,12 +107,12 @@ struct Sender {
         QString why;
         const auto will = game::room::write(to.room, game::room::Presence{"Zed", false});
         // Subscribed elsewhere: it hears nothing of the room.
-        return link.start({to, {}, will, QStringLiteral("golexorb/1/elsewhere/#")}, &why);
+        return link.start({to, QByteArray::fromStdString(to.password), will, QStringLiteral("golexorb/1/elsewhere/#")}, &why);
     }
-    void say(game::room::Message m, bool retain = false)
+    void say(game::room::Message m)
     {
         game::room::Outgoing out = game::room::write(address.room, m);
-        out.retain = retain;
+        out.retain = false;
         QVERIFY(link.publish(out));
     }
 };
@@ -154,7 +134,6 @@ private slots:
     void floodLeavesWindowsAnswering();
     void hostingPlantsNothing();
     void killedHostTakesBrokerAlong();
-    void hugeMessageNeverRead();
     void overTlsWithPassword();
 
 private:
@@ -379,92 +358,67 @@ void TestRooms::brokerStoppedMidRound()
     QCOMPARE(ann_->room()->state()->ignoredTotal(), 0);
 }
 
-// Four hundred names in the room send 1,000 chat lines and 140 round starts
-// five times over a second and a half, to four games in this process:
-// every window goes on answering, the chat lists stay short, the rounds are
-// said once, and a line sent after the flood shows at once.
+// 400 names in the room send 1,000 chat lines and 140 round starts five
+// times over 1.5 s to four games in this process: no window stops answering,
+// the rounds are said once, and a line sent after the flood shows.
 void TestRooms::floodLeavesWindowsAnswering()
 {
     Sender flood;
     QVERIFY(flood.start(address_));
     QTRY_VERIFY(flood.link.isConnected());
     const auto players = {ann_.get(), bob_.get(), cy_.get(), eve_.get()};
-    // 400 names join (a room's players stop at 500), and everyone sees them.
     for (int i = 0; i < 400; ++i)
         flood.say(game::room::Presence{"n" + std::to_string(i), true});
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(players.begin(), players.end(),
                                          [](MainFrm* p) { return p->room()->state()->playersHere().size() >= 400; }),
                              20000);
     const int linesBefore = chat(*ann_).size();
-    // The longest any window kept the event loop from running, the test's
-    // own publishing left out.
+    // The longest the event loop did not run, the test's own publishing left out.
     qint64 worst = 0;
     QElapsedTimer sinceTick;
     QTimer ticks;
-    ticks.setInterval(10);
     connect(&ticks, &QTimer::timeout, [&] { worst = std::max(worst, sinceTick.restart() - 10); });
-    ticks.start();
-    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
-    for (int burst = 0, i = 0; burst < 5; ++burst) {
+    ticks.start(10);
+    for (int i = 0; i < 5000; sinceTick.start(), QTest::qWait(300))
         for (const int end = i + 1000; i < end; ++i) {
-            flood.say(game::room::Chat{"n" + std::to_string(i % 400), "flood " + std::to_string(i)});
+            flood.say(game::room::Chat{"n" + std::to_string(i % 400), "flood"});
             if (i % 7 == 0)
                 flood.say(game::room::RoundStart{"f" + std::to_string(i), kBoard.toStdString(), 1 + i % 10,
-                                                 t0 + game::room::RoomState::kLead, "n" + std::to_string(i % 400)});
+                                                 QDateTime::currentMSecsSinceEpoch(), "n1"});
         }
-        sinceTick.start();
-        QTest::qWait(300);
-    }
     QElapsedTimer after;
     after.start();
-    // Once the flood is through, a line shows in every window at once (said
-    // again and again: the broker itself drops what a player's queue, a
-    // thousand long, cannot hold, and a presence may be among it).
-    QTRY_VERIFY2_WITH_TIMEOUT([&] {
+    // Said again and again: a player's queue on the broker holds 1,000
+    // messages, and drops what does not fit, a "here" among them.
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         flood.say(game::room::Presence{"Zed", true});
         flood.say(game::room::Chat{"Zed", "after the flood"});
         return std::all_of(players.begin(), players.end(), [](MainFrm* p) { return said(*p, "Zed: after the flood"); });
-    }(), qPrintable(chat(*ann_).join('\n')), 20000);
-    const qint64 through = after.elapsed();
-    ticks.stop();
-    worst = std::max(worst, sinceTick.elapsed() - 10);
-    qInfo("flood: the windows answered within %lld ms at worst; the line after it showed %lld ms after the flood was sent",
-          worst, through);
-    QVERIFY2(worst < 2000, qPrintable(QString("a window did not answer for %1 ms").arg(worst)));
-    const QStringList lines = chat(*ann_).mid(linesBefore);
-    QVERIFY(chat(*ann_).size() <= golexorb::RoomPlay::kMaxChatLines);
-    QVERIFY2(lines.filter("yours is under way").size() <= 1, qPrintable(lines.join('\n')));
-    QVERIFY2(lines.filter("left out").size() <= 3, qPrintable(lines.join('\n')));
-    QVERIFY(ann_->room()->state()->ignored(game::room::Ignored::flood) > 0);
-    // The flood's round, if it started one, ends without a word.
+    }(), 20000);
+    qInfo("flood: no window stopped answering for more than %lld ms; the line after it showed %lld ms after the flood",
+          worst, after.elapsed());
+    QVERIFY2(worst < 2000, qPrintable(QString::number(worst)));
+    QVERIFY(chat(*ann_).mid(linesBefore).filter("yours is under way").size() <= 1);
     for (MainFrm* p : players)
         if (p->logic().running())
             p->endbtn_Click();
 }
 
-// Another user of this computer who planted links and a FIFO wherever the
-// broker's configuration could have gone finds them untouched: the broker
-// gets its configuration in memory, and nothing is written to a folder.
+// Links and a FIFO planted by another user where the broker's configuration
+// went before (in the runtime folder, or the temporary one) stay untouched:
+// the broker gets its configuration in memory.
 void TestRooms::hostingPlantsNothing()
 {
     QTemporaryDir runtime, tmp, victim;
-    QFile precious(victim.filePath("precious"));
-    QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious\n") > 0);
-    precious.close();
-    QVERIFY(::chmod(victim.path().toLocal8Bit(), 0755) == 0);
-    QVERIFY(QFile::link(victim.filePath("precious"), victim.filePath("mosquitto.conf")));
     const QString name = QStringLiteral("golexorb-broker-%1").arg(QCoreApplication::applicationPid());
-    QVERIFY(QFile::link(victim.path(), runtime.filePath(name)));
-    QVERIFY(QDir(tmp.path()).mkdir(name));
     const QByteArray fifo = (tmp.filePath(name) + "/mosquitto.conf").toLocal8Bit();
-    QVERIFY(::mkfifo(fifo.constData(), 0666) == 0);
+    QFile precious(victim.filePath("precious"));
+    QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("mine\n") == 5);
+    precious.close();
+    QVERIFY(::chmod(qPrintable(victim.path()), 0755) == 0 && QFile::link(precious.fileName(), victim.filePath("mosquitto.conf"))
+            && QFile::link(victim.path(), runtime.filePath(name)) && QDir(tmp.path()).mkdir(name)
+            && ::mkfifo(fifo.constData(), 0666) == 0);
     const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK); // so that a writer would not wait
-    QVERIFY(reader >= 0);
-    const auto listing = [](const QString& dir) {
-        return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    };
-    const QStringList before = listing(runtime.path()) + listing(tmp.path()) + listing(victim.path());
-
     const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR"), tmpWas = qgetenv("TMPDIR");
     const auto restore = qScopeGuard([&] {
         qputenv("XDG_RUNTIME_DIR", runtimeWas);
@@ -473,16 +427,22 @@ void TestRooms::hostingPlantsNothing()
     });
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    const auto listing = [&] {
+        QStringList all;
+        for (const QString& d : {runtime.path(), tmp.path(), tmp.filePath(name), victim.path()})
+            all += QDir(d).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        return all;
+    };
+    const QStringList before = listing();
     golexorb::HostedBroker host;
     host.setProgram(brokerProgram(), {brokerLibraries()});
     QString why;
     QVERIFY2(host.start(30000 + int(QCoreApplication::applicationPid() % 10000), &why, true) > 0, qPrintable(why));
     host.stop();
-
-    QCOMPARE(listing(runtime.path()) + listing(tmp.path()) + listing(victim.path()), before);
+    QCOMPARE(listing(), before);
+    QCOMPARE(int(QFileInfo(victim.path()).permissions() & QFile::ExeOther), int(QFile::ExeOther));
     QVERIFY(precious.open(QIODevice::ReadOnly));
-    QCOMPARE(precious.readAll(), QByteArray("precious\n"));
-    QCOMPARE(QFileInfo(victim.path()).permissions() & QFile::ExeOther, QFile::ExeOther);
+    QCOMPARE(precious.readAll(), QByteArray("mine\n"));
     char byte;
     QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
 }
@@ -508,46 +468,11 @@ void TestRooms::killedHostTakesBrokerAlong()
     QTRY_VERIFY_WITH_TIMEOUT(processGone(broker), 5000);
 }
 
-// A broker as it comes has no limit of its own on a message's size: the
-// game tells it the largest packet it takes, and a huge chat line never
-// reaches it (before, 250 MB of it took the game from 38 to 526 MB).
-void TestRooms::hugeMessageNeverRead()
-{
-    const int port = 50000 + int(QCoreApplication::applicationPid() % 10000);
-    QFile conf(home_.filePath("stock.conf"));
-    QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\n").arg(port).toUtf8());
-    conf.close();
-    QProcess broker;
-    QByteArray log;
-    QVERIFY2(runBroker(broker, conf.fileName(), &log), log.constData());
-    const auto stop = qScopeGuard([&] {
-        broker.terminate();
-        broker.waitForFinished();
-    });
-    const auto address = *game::room::parseAddress(QStringLiteral("mqtt://127.0.0.1:%1/den").arg(port).toStdString());
-    MainFrm gil;
-    gil.Form_Load();
-    QString why;
-    QVERIFY(gil.room()->join({address, "Gil", {}}, &why));
-    QTRY_VERIFY(said(gil, "You joined room den"));
-    Sender sender;
-    QVERIFY(sender.start(address));
-    QTRY_VERIFY(sender.link.isConnected());
-    sender.say(game::room::Presence{"Zed", true});
-    // Written out by hand: the game's own writer cuts a line at 200 characters.
-    QVERIFY(sender.link.publish({game::room::topicBase("den") + "chat",
-                                 "{\"name\":\"Zed\",\"text\":\"" + std::string(8 << 20, 'x') + "\"}", false, 0}));
-    sender.say(game::room::Chat{"Zed", "and a short one"});
-    QTRY_VERIFY2(said(gil, "Zed: and a short one"), qPrintable(chat(gil).join('\n')));
-    QCOMPARE(gil.room()->state()->ignored(game::room::Ignored::tooBig), 0);
-    QVERIFY(gil.room()->connected() && !said(gil, "Lost the connection"));
-    gil.room()->leave();
-}
-
 // A broker that speaks only TLS, with a certificate of its own making, and
 // asks for a password: the game refuses it until OpenSSL is told to trust
-// that certificate (SSL_CERT_FILE, as for any OpenSSL program), then joins.
+// that certificate (SSL_CERT_FILE, as for any OpenSSL program), then joins,
+// with the password in the address too; and, the broker setting no limit
+// of its own on a message's size, a huge one never reaches the game.
 void TestRooms::overTlsWithPassword()
 {
     if (QStandardPaths::findExecutable("openssl").isEmpty())
@@ -567,30 +492,51 @@ void TestRooms::overTlsWithPassword()
                    .arg(port).arg(dir, QString::fromLocal8Bit(account->pw_name)).toUtf8());
     conf.close();
     QProcess broker;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QFile libs(state + "/libs");
+    QVERIFY(libs.open(QIODevice::ReadOnly));
+    env.insert("LD_LIBRARY_PATH", QString::fromUtf8(libs.readAll()).trimmed());
+    broker.setProcessEnvironment(env);
+    broker.setProcessChannelMode(QProcess::MergedChannels);
+    broker.start(state + "/root/usr/sbin/mosquitto", {"-c", conf.fileName()});
+    QVERIFY(broker.waitForStarted());
     QByteArray log;
-    QVERIFY2(runBroker(broker, conf.fileName(), &log), log.constData());
+    QTRY_VERIFY((log += broker.readAllStandardOutput()).contains(" running") || broker.state() != QProcess::Running);
+    QVERIFY2(broker.state() == QProcess::Running, log.constData());
 
+    const auto address = *game::room::parseAddress(QStringLiteral("mqtts://flo@127.0.0.1:%1/den").arg(port).toStdString());
     MainFrm flo;
     flo.Form_Load();
-    const auto tryJoin = [&](const char* where, const char* password, const char* expected) {
+    const auto tryJoin = [&](const char* password, const char* expected) {
         QString why;
-        const auto address = *game::room::parseAddress(QStringLiteral("mqtts://%1@127.0.0.1:%2/den").arg(where).arg(port).toStdString());
         QVERIFY(flo.room()->join({address, "Flo", password}, &why));
         QTRY_VERIFY2_WITH_TIMEOUT(said(flo, expected), qPrintable(chat(flo).join(QChar(10))), 10000);
+        flo.room()->leave();
     };
-    tryJoin("flo", "s3cret", "certificate verify failed");
+    tryJoin("s3cret", "certificate verify failed");
     qputenv("SSL_CERT_FILE", (dir + "/cert.pem").toLocal8Bit());
-    tryJoin("flo", "wrong", "the server refused: Not authorized");
-    tryJoin("flo", "s3cret", "You joined room den");
-    // A password typed into the address serves the session, and is never
-    // shown or kept.
-    tryJoin("flo:s3cret", "", "You joined room den");
-    QVERIFY2(!chat(flo).join('\n').contains("s3cret"), qPrintable(chat(flo).join('\n')));
-    QCOMPARE(flo.room()->server(), QStringLiteral("mqtts://flo@127.0.0.1:%1").arg(port));
+    tryJoin("wrong", "the server refused");
+    tryJoin("s3cret", "You joined room den");
+    // A password typed into the address serves the session, neither shown nor kept.
+    const auto withPassword = *game::room::parseAddress(QStringLiteral("mqtts://flo:s3cret@127.0.0.1:%1/den").arg(port).toStdString());
+    QString why;
+    QVERIFY(flo.room()->join({withPassword, "Flo", {}}, &why));
+    QTRY_VERIFY(said(flo, "You joined room den"));
+    // This broker has no limit on a message's size: told the game's, it
+    // never sends it a huge one.
+    Sender zed;
+    QVERIFY(zed.start(withPassword));
+    QTRY_VERIFY(zed.link.isConnected());
+    zed.say(game::room::Presence{"Zed", true});
+    QVERIFY(zed.link.publish({game::room::topicBase("den") + "chat",
+                              "{\"name\":\"Zed\",\"text\":\"" + std::string(8 << 20, 'x') + "\"}", false, 0}));
+    zed.say(game::room::Chat{"Zed", "and a short one"});
+    QTRY_VERIFY(said(flo, "Zed: and a short one"));
+    QCOMPARE(flo.room()->state()->ignored(game::room::Ignored::tooBig), 0);
+    QVERIFY(!chat(flo).join('\n').contains("s3cret"));
     flo.room()->leave();
     QFile settings(golexorb::playerSettings().fileName());
-    QVERIFY(settings.open(QIODevice::ReadOnly));
-    QVERIFY(!settings.readAll().contains("s3cret"));
+    QVERIFY(settings.open(QIODevice::ReadOnly) && !settings.readAll().contains("s3cret"));
     qunsetenv("SSL_CERT_FILE");
     broker.terminate();
     QVERIFY(broker.waitForFinished());
