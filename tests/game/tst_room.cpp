@@ -22,11 +22,15 @@ private slots:
     void writeReadsBack();
     void address_data();
     void address();
+    void sameName_data();
+    void sameName();
     void challenge_data();
     void challenge();
+    void challengeTypos();
     void standingsCancelShared();
     void roomThroughARound();
     void namesakes();
+    void floods();
     void roundOnGivenLetters();
 };
 
@@ -100,6 +104,18 @@ void TestRoom::read_data()
     row("name with spaces around", kBase + "chat", R"({"name":" Ann","text":"x"})", "ignored: bad name");
     row("name control", kBase + "chat", R"({"name":"A\u0000n","text":"x"})", "ignored: bad name");
     row("name not a string", kBase + "chat", R"({"name":7,"text":"x"})", "ignored: malformed");
+    // Characters that draw nothing or move the line about: a name holding
+    // one would pass for another's.
+    for (const auto& [what, name] : std::vector<std::pair<const char*, const char*>>{
+             {"name with a tag", "Ann\\udb40\\udc41"}, {"name with a variation selector", "Ann\\ufe0f"},
+             {"name with a grapheme joiner", "An\\u034fn"}, {"name with an Arabic letter mark", "\\u061cAnn"},
+             {"name with a word joiner", "An\\u2060n"}, {"name with a Hangul filler", "Ann\\u3164"},
+             {"name with a soft hyphen", "An\\u00adn"}, {"name with a private character", "Ann\\ue000"},
+             {"name with an unassigned one", "Ann\\u0378"}, {"name with a mark alone", "\\u0301Ann"},
+             {"name with a mark after a space", "An \\u20ddn"}, {"name with a mark twice", "Ane\\u0301\\u0301"}})
+        row(what, kBase + "chat", "{\"name\":\"" + QByteArray(name) + "\",\"text\":\"x\"}", "ignored: bad name");
+    row("name with marks on letters", kBase + "chat", R"({"name":"Zoe\u0308 \u0905\u0928\u093f\u0932","text":"x"})",
+        "chat Zoe\u0308 \u0905\u0928\u093f\u0932: x");
     row("round", kBase + "round", round, "round r1 ETAOINSRHLDCUMFP 3 2026-05-01T12:00:05.250Z Ann");
     row("round 15 letters", kBase + "round", QByteArray(round).replace("ETAOINSRHLDCUMFP", "ETAOINSRHLDCUMF"),
         "ignored: bad letters");
@@ -174,6 +190,12 @@ void TestRoom::address_data()
     QTest::newRow("port 0") << "example.org:0/den" << "the port is a number from 1 to 65535";
     QTest::newRow("port 65536") << "example.org:65536/den" << "the port is a number from 1 to 65535";
     QTest::newRow("bad host") << "exa mple.org/den" << "a server's name is made of letters, digits, - and .";
+    // A password typed into the address is kept apart: never written out.
+    QTest::newRow("password") << "mqtt://ann:s3cret@example.org/den" << "mqtt://ann@example.org/den password s3cret";
+    QTest::newRow("password with @ and :") << "ann:p@ss:w@example.org:1884/den"
+                                           << "mqtt://ann@example.org:1884/den password p@ss:w";
+    QTest::newRow("password, no user") << ":s3cret@example.org/den"
+                                       << "the user name before @ is 1 to 64 printable characters, no spaces";
 }
 
 void TestRoom::address()
@@ -182,7 +204,32 @@ void TestRoom::address()
     QFETCH(QString, expected);
     std::string why;
     const auto a = parseAddress(text.toStdString(), &why);
-    QCOMPARE(QString::fromStdString(a ? a->text() : why), expected);
+    QCOMPARE(QString::fromStdString(a ? a->text() + (a->password.empty() ? "" : " password " + a->password) : why),
+             expected);
+}
+
+void TestRoom::sameName_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("case") << "Ann" << "aNN" << true;
+    QTest::newRow("Cyrillic A") << "Ann" << "\u0410nn" << true;
+    QTest::newRow("Cyrillic, other case") << "ANN" << "\u0430nn" << true;
+    QTest::newRow("capital I for l") << "Alice" << "AIice" << true;
+    QTest::newRow("rn for m") << "Sam" << "Sarn" << true;
+    QTest::newRow("accent composed or not") << "Zo\u00eb" << "Zoe\u0308" << true;
+    QTest::newRow("another name") << "Ann" << "Anne" << false;
+    QTest::newRow("accent") << "Zoe" << "Zo\u00eb" << false;
+    QTest::newRow("another script") << "\u0410\u043d\u043d\u0430" << "Anna" << false;
+}
+
+void TestRoom::sameName()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(nameKey(a.toStdString()).same(nameKey(b.toStdString())), same);
 }
 
 void TestRoom::challenge_data()
@@ -202,8 +249,15 @@ void TestRoom::challenge_data()
     QTest::newRow("too short") << code.left(10) << "A challenge code is 17 letters and digits, like ABCD-EFGH-JKMN-PQRS-T.";
     QTest::newRow("U is no digit") << QString(code).replace(0, 1, "U")
                                    << "A challenge code is 17 letters and digits, like ABCD-EFGH-JKMN-PQRS-T.";
-    // Every digit 31: the check digit is 31 * (1 + ... + 16) mod 31 = 0.
-    QTest::newRow("beyond any board") << "ZZZZ-ZZZZ-ZZZZ-ZZZZ-0" << "That challenge code holds no board.";
+    // The code of the README's example, as made before, with its Z typed as 0:
+    // its check digit, the weighted sum mod 31, could not tell 0 from Z (31).
+    QTest::newRow("0 for Z") << "3NH5-44N3-FDK0-DTD1-Y"
+                             << "That challenge code has a mistake in it: check it against the one you were given.";
+    QTest::newRow("beyond any board") << "ZZZZ-ZZZZ-ZZZZ-ZZZZ-M"
+                                      << "That challenge code holds no round of 1 to 10 minutes.";
+    QTest::newRow("11 minutes") << "CPA6-3BWE-2Y7C-P000-7" << "That challenge code holds no round of 1 to 10 minutes.";
+    QTest::newRow("no length") << "06Q3-EVK5-EKXK-7TD1-S" << "That challenge code holds no round of 1 to 10 minutes.";
+    QTest::newRow("the README's example") << "3NH5-44N3-FDKZ-DTD1-S" << "ETAOINSRHLDCUMFP 3";
 }
 
 void TestRoom::challenge()
@@ -213,6 +267,30 @@ void TestRoom::challenge()
     std::string why;
     const auto c = readChallenge(code.toStdString(), &why);
     QCOMPARE(QString::fromStdString(c ? lettersOf(c->letters) + " " + std::to_string(c->minutes) : why), expected);
+}
+
+// Every code with one digit typed as another, or two different neighbours
+// swapped, is refused as a mistake: every such typo of three codes.
+void TestRoom::challengeTypos()
+{
+    const std::string digits = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    for (const auto& [letters, minutes] : {std::pair{kLetters, 3}, {std::string(16, 'Z'), 10}, {std::string(16, 'A'), 1}}) {
+        std::string code = challengeCode(*boardOf(letters), minutes);
+        std::erase(code, '-');
+        std::vector<std::string> typos;
+        for (std::size_t at = 0; at < code.size(); ++at) {
+            for (const char d : digits)
+                if (d != code[at])
+                    typos.push_back(std::string(code).replace(at, 1, 1, d));
+            if (at + 1 < code.size() && code[at] != code[at + 1])
+                typos.push_back(std::string(code).replace(at, 2, {code[at + 1], code[at]}));
+        }
+        QVERIFY(typos.size() >= 17 * 31);
+        for (const std::string& typo : typos) {
+            std::string why;
+            QVERIFY2(!readChallenge(typo, &why) && why.find("has a mistake in it") != std::string::npos, typo.c_str());
+        }
+    }
 }
 
 void TestRoom::standingsCancelShared()
@@ -241,13 +319,23 @@ void TestRoom::roomThroughARound()
     // Chat: masked, and no more than five lines a second from one player.
     QCOMPARE(send(write("den", Chat{"Bob", "a Badwords day"}), false, false, t0).lines.at(0),
              std::string("Bob: a ******** day"));
+    QVERIFY(send(write("den", Chat{"Cy", "not here yet"}), false, false, t0).lines.empty());
+    send(write("den", Presence{"Cy", true}), false, false, t0);
     QCOMPARE(send(write("den", Chat{"Cy", "unzorked, zorkish"}), false, false, t0).lines.at(0),
              std::string("Cy: ********, zorkish")); // a stem's compound, and one the allow list excuses
+    send(write("den", Presence{"Cy", false}), false, false, t0);
     for (int i = 0; i < 6; ++i)
         send(write("den", Chat{"Bob", "spam"}), false, false, t0 + 100);
     QCOMPARE(ann.ignored(Ignored::flood), 2);
     QCOMPARE(send(write("den", Chat{"Bob", "later"}), false, false, t0 + 1100).lines.size(), std::size_t(1));
 
+    // A round dated further than a minute ahead, kept on the broker, would
+    // start a round for every joiner; one heard after its end is stale.
+    QVERIFY(!send(write("den", RoundStart{"far", kLetters, 1, t0 + 315'360'000'000, "Bob"}), true, false, t0).start);
+    QVERIFY(!send(write("den", RoundStart{"near", kLetters, 1, t0 + 60'001, "Bob"}), false, false, t0).start);
+    QVERIFY(!send(write("den", RoundStart{"old", kLetters, 2, t0 - 121'001, "Bob"}), false, false, t0).start);
+    QCOMPARE(ann.ignored(Ignored::outOfTime), 3);
+    QVERIFY(!ann.playing());
     // A round with a clock 60 s ahead starts at the arrival and the lead instead.
     const RoundStart round{"r1", kLetters, 1, t0 + 60'000, "Bob"};
     const auto e = send(write("den", round), false, false, t0);
@@ -270,8 +358,9 @@ void TestRoom::roomThroughARound()
     QCOMPARE(send(write("den", Presence{"Bob", false}), false, false, t0 + 42'000).lines.at(0),
              std::string("Bob left the room."));
     QVERIFY(!send(write("den", RoundStart{"r0", kLetters, 1, t0 - 600'000, "Cy"}), true, false, t0 + 43'000).start);
-    QVERIFY(send(write("den", Presence{"Cy", true}), false, false, t0).lines.at(0) == "Cy joined the room.");
-    QCOMPARE(ann.ignoredTotal(), 2);
+    QVERIFY(send(write("den", Presence{"Dee", true}), false, false, t0).lines.at(0) == "Dee joined the room.");
+    QCOMPARE(ann.ignored(Ignored::absent), 1);
+    QCOMPARE(ann.ignoredTotal(), 6);
 }
 
 // Two players who chose one name: the later one yields, the earlier one
@@ -296,6 +385,56 @@ void TestRoom::namesakes()
         const auto e = hear(first, o);
         QVERIFY(!e.nameTaken && e.publish.empty() && e.lines.empty());
     }
+    // A name that passes for Ann's (a Cyrillic А) is Ann's: the later one yields,
+    // and the first has nothing to say again over it.
+    RoomState cyrillic("den", "\u0410nn", Masker(), [](const Board&) { return std::set<std::string>{}; },
+                       Session{"tokD", t0 + 5000});
+    QVERIFY(hear(cyrillic, firstHere).nameTaken);
+    const auto e = hear(first, cyrillic.connected().publish.at(0));
+    QVERIFY(!e.nameTaken && e.publish.empty() && e.lines.empty());
+    // Nor does anyone else let a lookalike in, session or not: its lines are not shown.
+    RoomState bob("den", "Bob", Masker(), [](const Board&) { return std::set<std::string>{}; }, Session{"tokE", t0});
+    QCOMPARE(hear(bob, firstHere).lines, std::vector<std::string>{"Ann joined the room."});
+    for (const Outgoing& o : {cyrillic.connected().publish.at(0), write("den", Presence{"aNN", true}),
+                              write("den", Chat{"aNN", "it is me"})})
+        QVERIFY(hear(bob, o).lines.empty());
+    QCOMPARE(bob.ignored(Ignored::nameTaken), 2);
+    QCOMPARE(bob.ignored(Ignored::absent), 1);
+}
+
+// What a room can throw at a player in a second adds a bounded number of
+// lines to the chat list.
+void TestRoom::floods()
+{
+    const Millis t0 = 1'800'000'000'000;
+    RoomState ann("den", "Ann", Masker(), [](const Board&) { return std::set<std::string>{}; }, Session{"tokA", t0});
+    std::vector<std::string> lines;
+    const auto hear = [&](const Message& m, bool retained, Millis now) {
+        const Outgoing o = write("den", m);
+        const auto e = ann.receive(o.topic, o.payload, retained, false, now);
+        lines.insert(lines.end(), e.lines.begin(), e.lines.end());
+    };
+    // Names that never said they are here are not shown, and take nothing from those who did.
+    for (int i = 0; i < 1000; ++i)
+        hear(Chat{"bot" + std::to_string(i), "spam"}, false, t0);
+    QCOMPARE(ann.ignored(Ignored::absent), 1000);
+    // 100 players already here are listed whole; five lines from each in a
+    // second are held to the room's limit, and a line says so.
+    for (int i = 0; i < 600; ++i)
+        hear(i < 100 ? Message(Presence{"p" + std::to_string(i), true}) : Chat{"p" + std::to_string(i % 100), "hi"}, i < 100,
+             t0 + 1000 + i);
+    QCOMPARE(lines.size(), std::size_t(100 + kMaxRoomLinesPerSecond + 1));
+    QCOMPARE(lines.back(), std::string("The room sends more than can be shown: some lines are left out."));
+    // 700 rounds started while this board plays one: said once.
+    lines.clear();
+    for (int i = 0; i < 701; ++i)
+        hear(RoundStart{"r" + std::to_string(i), kLetters, 1 + i % 10, t0 + 5000, "p1"}, false, t0 + 5000 + i * 15);
+    QCOMPARE(lines, (std::vector<std::string>{"p1 started a 1-minute round.",
+                                               "p1 started a 2-minute round; yours is under way: you play the next one."}));
+    // What the window could not take is counted, and said at most every ten seconds.
+    QCOMPARE(ann.overflowed(300, t0 + 20'000).lines.size(), std::size_t(1));
+    QVERIFY(ann.overflowed(300, t0 + 21'000).lines.empty());
+    QCOMPARE(ann.ignored(Ignored::flood), 500 - kMaxRoomLinesPerSecond + 600);
 }
 
 // A room's or a challenge's round: the given letters, the given length, and

@@ -5,11 +5,15 @@
 // each other: join and chat; a second Ann who yields the name; a shared round (the same letters, the clocks
 // together); the standings with a shared word cancelled; a killed player
 // shown as gone; a late joiner who watches, then plays the next round; the
-// broker stopped in mid-round and started again; and a broker of its own
-// that speaks only TLS and asks for a password.
+// broker stopped in mid-round and started again; a flood that leaves every
+// window answering; hosting that plants nothing where another user planted
+// links, and whose broker ends with a killed host; and a broker of its own
+// that speaks only TLS and asks for a password (given in the address too),
+// and has no limit on a message's size: a huge one never reaches a player.
 
 #include "hostedbroker.h"
 #include "mainfrm.h"
+#include "roomlink.h"
 #include "roomplay.h"
 #include "roomstate.h"
 #include "uitest.h"
@@ -20,12 +24,18 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
 
@@ -66,6 +76,47 @@ void pickMinutes(MainFrm& w, int minutes)
     w.Combo1_Click(minutes - 1);
 }
 
+// The private broker's program and the folder of its libraries.
+QString brokerProgram()
+{
+    return qEnvironmentVariable("GOLEXORB_MQTT_STATE") + "/root/usr/sbin/mosquitto";
+}
+QString brokerLibraries()
+{
+    QFile libs(qEnvironmentVariable("GOLEXORB_MQTT_STATE") + "/libs");
+    return libs.open(QIODevice::ReadOnly) ? QString::fromUtf8(libs.readAll()).trimmed() : QString();
+}
+
+// A process that is gone, or dead and not yet reaped by whoever took it on.
+bool processGone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A bare connection to a room, to say what no game would.
+struct Sender {
+    golexorb::RoomLink link;
+    game::room::Address address;
+    bool start(const game::room::Address& to)
+    {
+        address = to;
+        QString why;
+        const auto will = game::room::write(to.room, game::room::Presence{"Zed", false});
+        // Subscribed elsewhere: it hears nothing of the room.
+        return link.start({to, QByteArray::fromStdString(to.password), will, QStringLiteral("golexorb/1/elsewhere/#")}, &why);
+    }
+    void say(game::room::Message m)
+    {
+        game::room::Outgoing out = game::room::write(address.room, m);
+        out.retain = false;
+        QVERIFY(link.publish(out));
+    }
+};
+
 } // namespace
 
 class TestRooms : public QObject {
@@ -80,6 +131,9 @@ private slots:
     void killedPlayerGone();
     void lateJoinerWatchesThenPlays();
     void brokerStoppedMidRound();
+    void floodLeavesWindowsAnswering();
+    void hostingPlantsNothing();
+    void killedHostTakesBrokerAlong();
     void overTlsWithPassword();
 
 private:
@@ -99,9 +153,7 @@ void TestRooms::initTestCase()
     QFile unavailable(state + "/unavailable");
     if (unavailable.open(QIODevice::ReadOnly))
         QSKIP(qPrintable("no private MQTT broker: " + QString::fromUtf8(unavailable.readAll()).trimmed()));
-    QFile libs(state + "/libs");
-    QVERIFY(libs.open(QIODevice::ReadOnly));
-    broker_.setProgram(state + "/root/usr/sbin/mosquitto", {QString::fromUtf8(libs.readAll()).trimmed()});
+    broker_.setProgram(brokerProgram(), {brokerLibraries()});
     QString why;
     const int port = broker_.start(20000 + int(QCoreApplication::applicationPid() % 20000), &why, true);
     QVERIFY2(port > 0, qPrintable(why));
@@ -306,9 +358,121 @@ void TestRooms::brokerStoppedMidRound()
     QCOMPARE(ann_->room()->state()->ignoredTotal(), 0);
 }
 
+// 400 names in the room send 1,000 chat lines and 140 round starts five
+// times over 1.5 s to four games in this process: no window stops answering,
+// the rounds are said once, and a line sent after the flood shows.
+void TestRooms::floodLeavesWindowsAnswering()
+{
+    Sender flood;
+    QVERIFY(flood.start(address_));
+    QTRY_VERIFY(flood.link.isConnected());
+    const auto players = {ann_.get(), bob_.get(), cy_.get(), eve_.get()};
+    for (int i = 0; i < 400; ++i)
+        flood.say(game::room::Presence{"n" + std::to_string(i), true});
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(players.begin(), players.end(),
+                                         [](MainFrm* p) { return p->room()->state()->playersHere().size() >= 400; }),
+                             20000);
+    const int linesBefore = chat(*ann_).size();
+    // The longest the event loop did not run, the test's own publishing left out.
+    qint64 worst = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, [&] { worst = std::max(worst, sinceTick.restart() - 10); });
+    ticks.start(10);
+    for (int i = 0; i < 5000; sinceTick.start(), QTest::qWait(300))
+        for (const int end = i + 1000; i < end; ++i) {
+            flood.say(game::room::Chat{"n" + std::to_string(i % 400), "flood"});
+            if (i % 7 == 0)
+                flood.say(game::room::RoundStart{"f" + std::to_string(i), kBoard.toStdString(), 1 + i % 10,
+                                                 QDateTime::currentMSecsSinceEpoch(), "n1"});
+        }
+    QElapsedTimer after;
+    after.start();
+    // Said again and again: a player's queue on the broker holds 1,000
+    // messages, and drops what does not fit, a "here" among them.
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        flood.say(game::room::Presence{"Zed", true});
+        flood.say(game::room::Chat{"Zed", "after the flood"});
+        return std::all_of(players.begin(), players.end(), [](MainFrm* p) { return said(*p, "Zed: after the flood"); });
+    }(), 20000);
+    qInfo("flood: no window stopped answering for more than %lld ms; the line after it showed %lld ms after the flood",
+          worst, after.elapsed());
+    QVERIFY2(worst < 2000, qPrintable(QString::number(worst)));
+    QVERIFY(chat(*ann_).mid(linesBefore).filter("yours is under way").size() <= 1);
+    for (MainFrm* p : players)
+        if (p->logic().running())
+            p->endbtn_Click();
+}
+
+// Links and a FIFO planted by another user where the broker's configuration
+// went before (in the runtime folder, or the temporary one) stay untouched:
+// the broker gets its configuration in memory.
+void TestRooms::hostingPlantsNothing()
+{
+    QTemporaryDir runtime, tmp, victim;
+    const QString name = QStringLiteral("golexorb-broker-%1").arg(QCoreApplication::applicationPid());
+    const QByteArray fifo = (tmp.filePath(name) + "/mosquitto.conf").toLocal8Bit();
+    QFile precious(victim.filePath("precious"));
+    QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("mine\n") == 5);
+    precious.close();
+    QVERIFY(::chmod(qPrintable(victim.path()), 0755) == 0 && QFile::link(precious.fileName(), victim.filePath("mosquitto.conf"))
+            && QFile::link(victim.path(), runtime.filePath(name)) && QDir(tmp.path()).mkdir(name)
+            && ::mkfifo(fifo.constData(), 0666) == 0);
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK); // so that a writer would not wait
+    const QByteArray runtimeWas = qgetenv("XDG_RUNTIME_DIR"), tmpWas = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtimeWas);
+        qputenv("TMPDIR", tmpWas);
+        ::close(reader);
+    });
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    const auto listing = [&] {
+        QStringList all;
+        for (const QString& d : {runtime.path(), tmp.path(), tmp.filePath(name), victim.path()})
+            all += QDir(d).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        return all;
+    };
+    const QStringList before = listing();
+    golexorb::HostedBroker host;
+    host.setProgram(brokerProgram(), {brokerLibraries()});
+    QString why;
+    QVERIFY2(host.start(30000 + int(QCoreApplication::applicationPid() % 10000), &why, true) > 0, qPrintable(why));
+    host.stop();
+    QCOMPARE(listing(), before);
+    QCOMPARE(int(QFileInfo(victim.path()).permissions() & QFile::ExeOther), int(QFile::ExeOther));
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), QByteArray("mine\n"));
+    char byte;
+    QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+}
+
+// A game that hosts and is killed takes its broker along: nothing is left
+// listening on the network.
+void TestRooms::killedHostTakesBrokerAlong()
+{
+    QProcess host;
+    host.start(QCoreApplication::applicationFilePath(), {"--host-and-wait"});
+    QVERIFY(host.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(host.canReadLine() || host.state() != QProcess::Running, 10000);
+    const QList<QByteArray> said = host.readLine().trimmed().split(' ');
+    QVERIFY2(said.size() == 2 && said[0].toInt() > 0, said.join(' ').constData());
+    const qint64 broker = said[1].toLongLong();
+    const auto cleanUp = qScopeGuard([broker] {
+        if (!processGone(broker))
+            ::kill(pid_t(broker), SIGKILL);
+    });
+    QVERIFY(!processGone(broker));
+    ::kill(pid_t(host.processId()), SIGKILL);
+    QVERIFY(host.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(processGone(broker), 5000);
+}
+
 // A broker that speaks only TLS, with a certificate of its own making, and
 // asks for a password: the game refuses it until OpenSSL is told to trust
-// that certificate (SSL_CERT_FILE, as for any OpenSSL program), then joins.
+// that certificate (SSL_CERT_FILE, as for any OpenSSL program), then joins,
+// with the password in the address too; and, the broker setting no limit
+// of its own on a message's size, a huge one never reaches the game.
 void TestRooms::overTlsWithPassword()
 {
     if (QStandardPaths::findExecutable("openssl").isEmpty())
@@ -353,10 +517,56 @@ void TestRooms::overTlsWithPassword()
     qputenv("SSL_CERT_FILE", (dir + "/cert.pem").toLocal8Bit());
     tryJoin("wrong", "the server refused");
     tryJoin("s3cret", "You joined room den");
+    // A password typed into the address serves the session, neither shown nor kept.
+    const auto withPassword = *game::room::parseAddress(QStringLiteral("mqtts://flo:s3cret@127.0.0.1:%1/den").arg(port).toStdString());
+    QString why;
+    QVERIFY(flo.room()->join({withPassword, "Flo", {}}, &why));
+    QTRY_VERIFY(said(flo, "You joined room den"));
+    // This broker has no limit on a message's size: told the game's, it
+    // never sends it a huge one.
+    Sender zed;
+    QVERIFY(zed.start(withPassword));
+    QTRY_VERIFY(zed.link.isConnected());
+    zed.say(game::room::Presence{"Zed", true});
+    QVERIFY(zed.link.publish({game::room::topicBase("den") + "chat",
+                              "{\"name\":\"Zed\",\"text\":\"" + std::string(8 << 20, 'x') + "\"}", false, 0}));
+    zed.say(game::room::Chat{"Zed", "and a short one"});
+    QTRY_VERIFY(said(flo, "Zed: and a short one"));
+    QCOMPARE(flo.room()->state()->ignored(game::room::Ignored::tooBig), 0);
+    QVERIFY(!chat(flo).join('\n').contains("s3cret"));
+    flo.room()->leave();
+    QFile settings(golexorb::playerSettings().fileName());
+    QVERIFY(settings.open(QIODevice::ReadOnly) && !settings.readAll().contains("s3cret"));
     qunsetenv("SSL_CERT_FILE");
     broker.terminate();
     QVERIFY(broker.waitForFinished());
 }
 
-GOLEXORB_UI_TEST_MAIN(TestRooms)
+// As a game that hosts, then is killed (killedHostTakesBrokerAlong): says
+// the broker's port and process, and waits.
+int hostAndWait()
+{
+    golexorb::HostedBroker host;
+    host.setProgram(brokerProgram(), {brokerLibraries()});
+    QString why;
+    const int port = host.start(35000 + int(QCoreApplication::applicationPid() % 10000), &why, true);
+    if (port == 0) {
+        std::printf("0 %s\n", qPrintable(why));
+        return 1;
+    }
+    std::printf("%d %lld\n", port, host.processId());
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    golexorb::setupApplication();
+    if (argc == 2 && qstrcmp(argv[1], "--host-and-wait") == 0)
+        return hostAndWait();
+    TestRooms test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_rooms.moc"
